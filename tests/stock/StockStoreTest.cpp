@@ -155,8 +155,7 @@ TEST_P(StockStoreTest, book_afterTheStockChanged_refusesWithWhatIsMissingAndChan
     StockUsage late{kProfile, {{newRods, 6000, 3}}, {"A-1", "A-2"}, {{900, 1}}, {}};
     const BookingResult refused = planner->book(late);
     EXPECT_EQ(refused.status, BookingResult::Status::StockChanged);
-    const std::vector<Shortage> missing = {Shortage::rods(6000, 3, 2),
-                                           Shortage::offcut("A-1")};
+    const std::vector<Shortage> missing = {Shortage::rods(6000, 3, 2), Shortage::offcut("A-1")};
     EXPECT_EQ(refused.missing, missing);
     EXPECT_TRUE(refused.newOffcuts.empty());
     EXPECT_EQ(planner->stockOf(kProfile).value->list, between.list);
@@ -212,8 +211,8 @@ TEST(StoreLocationTest, parseStoreUrl_readsBothKindsAndRefusesPasswordsAndBadPor
           "postgresql://stock.local:/shop", "postgresql://stock.local", "postgresql:///shop",
           "sqlite:", "mysql://stock.local/shop", "/var/stock/shop.sqlite"})
         EXPECT_FALSE(parseStoreUrl(bad).location) << bad;
-    EXPECT_TRUE(parseStoreUrl("postgresql://hall:secret@stock.local/shop")
-                    .error.find(".pgpass") != std::string::npos);
+    EXPECT_TRUE(parseStoreUrl("postgresql://hall:secret@stock.local/shop").error.find(".pgpass") !=
+                std::string::npos);
     EXPECT_TRUE(defaultStoreUrl().ends_with("/marlo-veen/stock.sqlite"));
 }
 
