@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "StoreTestSupport.h"
+#include "stock/StockStore.h"
+#include "stock/StoreLocation.h"
+
+namespace marlo {
+namespace {
+
+using test::Backend;
+using test::FreshStore;
+
+const std::string kProfile = "Profile 70 white";
+
+StockList workshopStock() {
+    StockList list;
+    list.items = {
+        {6000, 10, 12.5, StockKind::Rod, ""},
+        {3000, std::nullopt, std::nullopt, StockKind::Rod, ""},
+        {1200, 1, std::nullopt, StockKind::Offcut, "A-1"},
+        {800, std::nullopt, 0.5, StockKind::Offcut, "A-2"},
+    };
+    return list;
+}
+
+class StockStoreTest : public testing::TestWithParam<Backend> {
+  protected:
+    FreshStore fresh{GetParam()};
+
+    std::unique_ptr<StockStore> storeWithWorkshopStock() {
+        std::unique_ptr<StockStore> store = test::openStore(fresh.url);
+        EXPECT_FALSE(store->replaceStock(kProfile, workshopStock()));
+        EXPECT_FALSE(store->setMinimumOffcutLength(kProfile, 500));
+        return store;
+    }
+};
+
+TEST_P(StockStoreTest, replaceStock_keepsRowsAndOffcutsAndRefusesWhatCannotBeStored) {
+    SKIP_WITHOUT(fresh);
+    std::unique_ptr<StockStore> store = test::openStore(fresh.url);
+    ASSERT_TRUE(store);
+    StockList list = workshopStock();
+    list.items.push_back({950, 2, std::nullopt, StockKind::Offcut, ""});
+    list.items.push_back({700, 0, std::nullopt, StockKind::Offcut, "A-3"});  // used up
+    ASSERT_FALSE(store->replaceStock(kProfile, list));
+    ASSERT_FALSE(store->replaceStock("Tube 40", {{{2500, 5, std::nullopt, StockKind::Rod, ""}}}));
+
+    const StoreResult<MaterialStock> stock = store->stockOf(kProfile);
+    ASSERT_TRUE(stock.value) << stock.error.detail;
+    const std::vector<StockItem> expected = {
+        {6000, 10, 12.5, StockKind::Rod, ""},
+        {3000, std::nullopt, std::nullopt, StockKind::Rod, ""},
+        {1200, 1, std::nullopt, StockKind::Offcut, "A-1"},
+        {800, 1, 0.5, StockKind::Offcut, "A-2"},
+        // Offcuts without identifier get one each.
+        {950, 1, std::nullopt, StockKind::Offcut, "R-0001"},
+        {950, 1, std::nullopt, StockKind::Offcut, "R-0002"},
+    };
+    EXPECT_EQ(stock.value->list.items, expected);
+    EXPECT_EQ(stock.value->rowKeys.size(), expected.size());
+
+    ASSERT_FALSE(store->setMinimumOffcutLength(kProfile, 400));
+    const std::vector<MaterialSummary> summaries = {{kProfile, 2, std::nullopt, 4, 400},
+                                                    {"Tube 40", 1, 5, 0, 0}};
+    EXPECT_EQ(store->materials().value, summaries);
+
+    // An offcut of two pieces, or two offcuts of one identifier, are refused; nothing changes.
+    StockList twoPieces = workshopStock();
+    twoPieces.items[2].quantity = 2;
+    EXPECT_EQ(store->replaceStock(kProfile, twoPieces).kind, StoreError::Kind::BadStock);
+    StockList sameId = workshopStock();
+    sameId.items[3].id = "A-1";
+    EXPECT_EQ(store->replaceStock(kProfile, sameId).kind, StoreError::Kind::BadStock);
+    EXPECT_EQ(store->stockOf(kProfile).value->list.items, expected);
+
+    EXPECT_EQ(store->stockOf("Profile 60").error.kind, StoreError::Kind::UnknownMaterial);
+    EXPECT_EQ(store->setMinimumOffcutLength("Profile 60", 300).kind,
+              StoreError::Kind::UnknownMaterial);
+    EXPECT_EQ(store->materials().value->size(), 2u);
+}
+
+TEST_P(StockStoreTest, book_takesThePlansStockKeepsUsableLeftoversAndReturnsThem) {
+    SKIP_WITHOUT(fresh);
+    std::unique_ptr<StockStore> store = storeWithWorkshopStock();
+    const MaterialStock before = *store->stockOf(kProfile).value;
+
+    PatternTable patterns;
+    const auto addPattern = [&](int16_t sequence, int16_t stockItem, int16_t rods, int16_t waste) {
+        RodPattern& p = patterns.append();
+        p.sequence = sequence;
+        p.stockItem = stockItem;
+        p.rods = rods;
+        p.waste = waste;
+    };
+    addPattern(1, 0, 3, 700);  // three new rods of 6000, 700 left of each
+    addPattern(2, 1, 2, 400);  // two rods of the unlimited row, 400 is below the minimum
+    addPattern(3, 2, 1, 500);  // the offcut A-1, exactly the minimum left
+    const OffcutOrigin origin{"/jobs/window.opt", "Novak", "2026-12-08", 0};
+    const StockUsage usage = usageOfPlan(before, patterns, origin);
+    EXPECT_EQ(usage.offcuts, std::vector<std::string>{"A-1"});
+    ASSERT_EQ(usage.rods.size(), 2u);
+    EXPECT_EQ(usage.leftovers.size(), 6u);
+
+    const BookingResult booked = store->book(usage);
+    ASSERT_EQ(booked.status, BookingResult::Status::Done) << booked.error.detail;
+    ASSERT_EQ(booked.newOffcuts.size(), 4u);
+    std::set<std::string> ids;
+    for (const StoredOffcut& offcut : booked.newOffcuts) {
+        ids.insert(offcut.id);
+        EXPECT_TRUE(offcut.id.starts_with("R-")) << offcut.id;
+        EXPECT_EQ(offcut.origin.jobFile, origin.jobFile);
+        EXPECT_EQ(offcut.origin.customer, origin.customer);
+        EXPECT_EQ(offcut.origin.date, origin.date);
+    }
+    EXPECT_EQ(ids.size(), 4u);
+    EXPECT_EQ(booked.newOffcuts[3].length, 500);
+    EXPECT_EQ(booked.newOffcuts[3].origin.pattern, 3);
+
+    MaterialStock after = *store->stockOf(kProfile).value;
+    EXPECT_EQ(after.list.items[0].quantity, 7);
+    EXPECT_EQ(after.list.items[1].quantity, std::nullopt);
+    ASSERT_EQ(after.list.items.size(), 2u + 1u + 4u);  // A-2 and the four new offcuts
+    EXPECT_EQ(after.list.items[2].id, "A-2");
+    EXPECT_EQ(after.origins[3].customer, "Novak");
+
+    // Return to stock puts back exactly what the booking took, once.
+    EXPECT_EQ(store->returnLastBooking().status, BookingResult::Status::Done);
+    const MaterialStock returned = *store->stockOf(kProfile).value;
+    EXPECT_EQ(returned.list, before.list);
+    EXPECT_EQ(returned.origins, before.origins);
+    EXPECT_EQ(store->returnLastBooking().status, BookingResult::Status::NothingToUndo);
+
+    // Importing the exported list again keeps the origin of every offcut it still names.
+    ASSERT_EQ(store->book(usage).status, BookingResult::Status::Done);
+    after = *store->stockOf(kProfile).value;
+    ASSERT_FALSE(store->replaceStock(kProfile, after.list));
+    EXPECT_EQ(store->stockOf(kProfile).value->origins, after.origins);
+}
+
+TEST_P(StockStoreTest, book_afterTheStockChanged_refusesWithWhatIsMissingAndChangesNothing) {
+    SKIP_WITHOUT(fresh);
+    std::unique_ptr<StockStore> planner = storeWithWorkshopStock();
+    std::unique_ptr<StockStore> otherWorkstation = test::openStore(fresh.url);
+    const MaterialStock planned = *planner->stockOf(kProfile).value;
+    const int64_t newRods = planned.rowKeys[0];
+
+    // The other workstation takes 8 of the 10 rods and the offcut A-1 first.
+    StockUsage first{kProfile, {{newRods, 6000, 8}}, {"A-1"}, {{900, 1}}, {}};
+    const BookingResult firstBooking = otherWorkstation->book(first);
+    ASSERT_EQ(firstBooking.status, BookingResult::Status::Done);
+    const MaterialStock between = *planner->stockOf(kProfile).value;
+
+    StockUsage late{kProfile, {{newRods, 6000, 3}}, {"A-1", "A-2"}, {{900, 1}}, {}};
+    const BookingResult refused = planner->book(late);
+    EXPECT_EQ(refused.status, BookingResult::Status::StockChanged);
+    const std::vector<Shortage> missing = {Shortage::rods(6000, 3, 2), Shortage::offcut("A-1")};
+    EXPECT_EQ(refused.missing, missing);
+    EXPECT_TRUE(refused.newOffcuts.empty());
+    EXPECT_EQ(planner->stockOf(kProfile).value->list, between.list);
+    EXPECT_EQ(planner->returnLastBooking().status, BookingResult::Status::NothingToUndo);
+
+    // One offcut is never taken twice, not even by one plan.
+    const BookingResult twice = planner->book({kProfile, {}, {"A-2", "A-2"}, {}, {}});
+    EXPECT_EQ(twice.status, BookingResult::Status::StockChanged);
+    EXPECT_EQ(planner->stockOf(kProfile).value->list, between.list);
+
+    // Once the planner has used the other workstation's new offcut, that booking cannot be
+    // returned any more.
+    const std::string leftover = firstBooking.newOffcuts.at(0).id;
+    ASSERT_EQ(planner->book({kProfile, {}, {leftover}, {}, {}}).status,
+              BookingResult::Status::Done);
+    const MaterialStock used = *planner->stockOf(kProfile).value;
+    const BookingResult undo = otherWorkstation->returnLastBooking();
+    EXPECT_EQ(undo.status, BookingResult::Status::StockChanged);
+    EXPECT_EQ(undo.missing, std::vector<Shortage>{Shortage::offcut(leftover)});
+    EXPECT_EQ(planner->stockOf(kProfile).value->list, used.list);
+
+    // Rows replaced by an import are not the rows a plan read; a material gone is missing too.
+    ASSERT_FALSE(planner->replaceStock(kProfile, workshopStock()));
+    EXPECT_EQ(planner->book({kProfile, {{newRods, 6000, 1}}, {}, {}, {}}).missing,
+              std::vector<Shortage>{Shortage::stockRow(6000)});
+    EXPECT_EQ(planner->book({"Profile 60", {}, {}, {}, {}}).missing,
+              std::vector<Shortage>{Shortage::material()});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StockStoreTest,
+                         testing::Values(Backend::SQLite, Backend::PostgreSQL), test::backendName);
+
+TEST(StoreLocationTest, parseStoreUrl_readsBothKindsAndRefusesPasswordsAndBadPorts) {
+    const StoreLocation file = *parseStoreUrl("sqlite:/var/stock/shop.sqlite").location;
+    EXPECT_EQ(file.kind, StoreLocation::Kind::SQLite);
+    EXPECT_EQ(file.path, "/var/stock/shop.sqlite");
+    EXPECT_EQ(parseStoreUrl("sqlite:///var/stock/shop.sqlite").location->path,
+              "/var/stock/shop.sqlite");
+    EXPECT_EQ(parseStoreUrl("sqlite:shop.sqlite").location->path, "shop.sqlite");
+
+    const StoreLocation server = *parseStoreUrl("postgresql://hall@stock.local:5433/shop").location;
+    EXPECT_EQ(server.kind, StoreLocation::Kind::PostgreSQL);
+    EXPECT_EQ(server.user, "hall");
+    EXPECT_EQ(server.host, "stock.local");
+    EXPECT_EQ(server.port, 5433);
+    EXPECT_EQ(server.database, "shop");
+    const StoreLocation plain = *parseStoreUrl("postgresql://stock.local/shop").location;
+    EXPECT_EQ(plain.user, "");
+    EXPECT_EQ(plain.port, 5432);
+
+    for (const std::string bad :
+         {"postgresql://hall:secret@stock.local/shop", "postgresql://stock.local:99999/shop",
+          "postgresql://stock.local:/shop", "postgresql://stock.local", "postgresql:///shop",
+          "sqlite:", "mysql://stock.local/shop", "/var/stock/shop.sqlite"})
+        EXPECT_FALSE(parseStoreUrl(bad).location) << bad;
+    EXPECT_TRUE(parseStoreUrl("postgresql://hall:secret@stock.local/shop").error.find(".pgpass") !=
+                std::string::npos);
+    EXPECT_TRUE(defaultStoreUrl().ends_with("/marlo-veen/stock.sqlite"));
+}
+
+}  // namespace
+}  // namespace marlo
